@@ -1,12 +1,14 @@
 // The boundary between the host and the library.
 #include "quadrell/quadrell.h"
 
+#include "layout/Settings.h"
 #include "layout/StartUp.h"
 #include "layout/UnFileAcc.h"
 #include "layout/UnImgIdPos.h"
 #include "overlay/DefinitionFiles.h"
 #include "platform/FloatingPoint.h"
 #include "text/Cp932.h"
+#include "ui/win32/MakeDesktop.h"
 
 #include <string_view>
 #include <type_traits>
@@ -40,6 +42,7 @@ extern "C" {
 // Declared by the header's types, so that a definition which differs from its type does not compile.
 TGetVersionNo GetVersionNo;
 TGetCurrentOrder GetCurrentOrder;
+TSetFrameLayout SetFrameLayout;
 TChgFrameFormat ChgFrameFormat;
 TInitIdPosTable InitIdPosTable;
 TInitWlPosTable InitWlPosTable;
@@ -52,6 +55,13 @@ void __stdcall GetVersionNo(char* Buffer) {
 
 uint8_t __stdcall GetCurrentOrder(TLayoutRecord* Rec, int32_t Matrix, int32_t LineHeight, int32_t CharWidth) {
     return Guard(Rec, [&] { quadrell::GetCurrentOrder(*Rec, Matrix, LineHeight, CharWidth); });
+}
+
+uint8_t __stdcall SetFrameLayout(TLayoutRecord* Rec, int32_t Matrix, int32_t LineHeight, int32_t CharWidth) {
+    return Guard(Rec, [&] {
+        const auto Desktop = quadrell::ui::win32::MakeDesktop(Rec->HostWindow);
+        return quadrell::SetFrameLayout(*Rec, Matrix, LineHeight, CharWidth);
+    });
 }
 
 uint8_t __stdcall ChgFrameFormat(TLayoutRecord* Rec, int32_t Matrix, int32_t FormatNo) {

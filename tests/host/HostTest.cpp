@@ -95,6 +95,20 @@ TEST_F(Host, TakesCodePage932PathsAndNullPointers) {
     EXPECT_FALSE(Get<TSetFrameLayout>("SetFrameLayout")(nullptr, 512, 12, 6));
 }
 
+TEST_F(Host, LockedFilesFailAndStayAsTheyWere) {
+    const auto Lock = [](const std::wstring& Path) {
+        PutFile(Path, "kept");
+        return CreateFileW(Path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    };
+    const std::array Locks{Lock(LayoutPath), Lock(DefaultPath)};
+    EXPECT_TRUE(Start());
+    EXPECT_FALSE(Get<TMakeDetailIdDefault>("MakeDetailIdDefault")(Sjis(DefaultPath).c_str()));
+    std::ranges::for_each(Locks, CloseHandle);
+    EXPECT_THAT(Notices, testing::ElementsAre(testing::HasSubstr(L"(CODE = 32)")));
+    EXPECT_EQ(GetFile(DefaultPath), "kept");
+    EXPECT_THAT(ListFileNames(), testing::ElementsAre("FrIdDefault.ini", "FrameLayout.dat"));
+}
+
 TEST_F(Host, DialogStoresOnEnterAndNotOnEscape) {
     Start();
     EXPECT_FALSE(RunDialog({VK_TAB, VK_TAB, VK_DOWN, VK_ESCAPE}));

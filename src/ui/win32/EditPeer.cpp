@@ -29,36 +29,42 @@ protected:
     }
 };
 
-/// The arrows are a child of the edit, so they move and hide with it.
+/// The arrows are the edit's sibling, in the right end of its bounds: an edit would paint over a child.
 class TSpinEditPeer : public TEditPeer {
 public:
-    explicit TSpinEditPeer(TSpinEdit& SpinEdit) : TEditPeer(SpinEdit, ES_NUMBER | WS_CLIPCHILDREN), SpinEdit(SpinEdit) {
-        const TRect Area = GetClientArea();
-        Arrows = Require(CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, Area.Width - ArrowsWidth, 0,
-                                         ArrowsWidth, Area.Height, GetHandle(), nullptr, GetOwnModule(), nullptr));
-        // Their own position stays in the middle of its range; they only report the direction.
-        SendMessageW(Arrows, UDM_SETRANGE32, -1, 1);
-        SendMessageW(Arrows, UDM_SETPOS32, 0, 0);
+    explicit TSpinEditPeer(TSpinEdit& SpinEdit)
+        : TEditPeer(SpinEdit, ES_NUMBER), SpinEdit(SpinEdit),
+          Arrows(Require(CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_CLIPSIBLINGS | UDS_WRAP, 0, 0, 0, 0,
+                                         GetParent(GetHandle()), nullptr, GetOwnModule(), nullptr))) {
+        // Their own position only goes round; they report the direction.
+        SendMessageW(Arrows.get(), UDM_SETRANGE32, 0, 100);
+        TakeNotificationsOf(Arrows.get());
     }
 
     void Mirror(TAspect Aspect) override {
+        const bool Stepped = Aspect == TAspect::Text && ReadWindowText() != Control.GetText();
         TEditPeer::Mirror(Aspect);
-        if (Aspect == TAspect::Look)
-            Send(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, ArrowsWidth));
+        if (Stepped)
+            Send(EM_SETSEL, 0, -1); // or the next digit typed would go in front of the number
         if (Aspect == TAspect::Enabled)
-            EnableWindow(Arrows, Control.IsEnabled());
+            EnableWindow(Arrows.get(), Control.IsEnabled());
+        if (Aspect == TAspect::Visible)
+            ShowWindow(Arrows.get(), Control.IsVisible() ? SW_SHOW : SW_HIDE);
     }
 
 private:
-    static constexpr int ArrowsWidth = 16;
+    void Place(const TRect& Bounds) override {
+        constexpr int ArrowsWidth = 16;
+        const int EditWidth = Bounds.Width - ArrowsWidth;
+        TEditPeer::Place({Bounds.Left, Bounds.Top, EditWidth, Bounds.Height});
+        MoveWindow(Arrows.get(), Bounds.Left + EditWidth, Bounds.Top, ArrowsWidth, Bounds.Height, TRUE);
+    }
 
-    LRESULT HandleMessage(const TMessage& Message) override {
-        const auto* Step = reinterpret_cast<const NMUPDOWN*>(Message.LParam);
-        if (Message.Id != WM_NOTIFY || Step->hdr.code != UDN_DELTAPOS)
-            return TEditPeer::HandleMessage(Message);
+    void HandleNotification(const NMHDR& Header) override {
+        if (Header.code != UDN_DELTAPOS)
+            return;
         SpinEdit.SetFocus();
-        SpinEdit.Step(Step->iDelta > 0 ? 1 : -1);
-        return TRUE;
+        SpinEdit.Step(reinterpret_cast<const NMUPDOWN&>(Header).iDelta > 0 ? 1 : -1);
     }
 
     void HandleCommand(UINT Code) override {
@@ -68,7 +74,7 @@ private:
     }
 
     TSpinEdit& SpinEdit;
-    HWND Arrows = nullptr;
+    TWindowHandle Arrows;
 };
 
 /// A disabled edit has grey text, which cannot be read on the memo's grey. So the window stays enabled,

@@ -40,6 +40,7 @@ private:
 
         RECT Display = ToRect(GetClientArea());
         Send(TCM_ADJUSTRECT, FALSE, &Display);
+        Display.bottom += 1; // from the margin: with some fonts the tabs are a pixel higher than pages allow for
         for (TTabSheet* Page : PageControl.GetPages())
             Page->SetBounds(FromRect(Display));
     }

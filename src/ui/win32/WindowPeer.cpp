@@ -53,7 +53,7 @@ TWindowPeer::TWindowPeer(TWinControl& Control, const TWindowKind& Kind) : Contro
                                          Parent ? GetWindowOf(*Parent) : TWin32Desktop::Get().GetOwner(), nullptr,
                                          GetOwnModule(), nullptr)));
     Require(SetWindowSubclass(GetHandle(), Procedure, 0, reinterpret_cast<DWORD_PTR>(this)));
-    SetPropW(GetHandle(), PeerProperty, this);
+    TakeNotificationsOf(GetHandle());
 }
 
 TWindowPeer::~TWindowPeer() {
@@ -174,6 +174,10 @@ LRESULT TWindowPeer::PrepareBackground(HDC Dc) const {
     SetBkColor(Dc, Color);
     SetDCBrushColor(Dc, Color);
     return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+}
+
+void TWindowPeer::TakeNotificationsOf(HWND Sender) {
+    SetPropW(Sender, PeerProperty, this);
 }
 
 LRESULT TWindowPeer::Send(UINT Id, WPARAM WParam, LPARAM LParam) const {

@@ -64,6 +64,9 @@ protected:
     virtual bool ShowsBackground() const { return false; }
     virtual const std::wstring& GetHintAt(TPoint) const { return Control.Hint; }
 
+    /// For a further window of the control, which must not outlive the peer.
+    void TakeNotificationsOf(HWND Sender);
+
     LRESULT Send(UINT Id, WPARAM WParam = 0, LPARAM LParam = 0) const;
     LRESULT Send(UINT Id, WPARAM WParam, const void* Data) const;
     LRESULT PassOn(const TMessage& Message) const;

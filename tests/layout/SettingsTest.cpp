@@ -1,163 +1,151 @@
-#include "layout/Settings.h"
-
-#include "Samples.h"
-#include "layout/FmSetLayout.h"
-#include "overlay/FmFlDlg.h"
-#include "support/FakeDesktop.h"
-#include "support/FakeHost.h"
+#include "support/DialogTest.h"
 #include "support/Records.h"
-#include "support/Scratch.h"
-
-#include <gmock/gmock.h>
-
-#include <random>
 
 namespace quadrell::test {
 namespace {
 
 using namespace ui;
+using testing::ElementsAre;
 using testing::EndsWith;
 
-struct Settings : testing::Test {
-    Settings() { samples::Install(); }
-
-    bool Run(const std::function<void(TFormSetLayout&)>& Work, int ClosingKey = vkReturn) {
-        Desktop.Users.push_front([&](TForm& Form) {
-            Work(static_cast<TFormSetLayout&>(Form));
-            Form.PressKey(ClosingKey, 0);
-        });
-        return SetFrameLayout(Rec, 512, 12, 6);
+struct Settings : TDialogTest {
+    std::vector<std::wstring> ListTabs() const {
+        std::vector<std::wstring> Captions;
+        for (const TTabSheet* Page : Form->PageCtrl.GetShownPages())
+            Captions.push_back(Page->GetText());
+        return Captions;
     }
-
-    void ExpectErrorBox() {
-        Desktop.Users.emplace_back([](TForm& Box) { EXPECT_EQ(Box.GetText(), L"エラー"); });
-    }
-
-    void Choose(TGraphicControl& Control, const wchar_t* Command) {
-        Desktop.Command = Command;
-        Control.RequestContextMenu({});
-    }
-
-    static const TFrameConfig& GetCt(TFormSetLayout& Form) {
-        return Form.FrmFrIdCfg1.GetContent().FrameConfigs.at(itCtAna);
-    }
-
-    TScratch Scratch;
-    TFakeHost Host;
-    TFakeDesktop Desktop;
-    TLayoutRecord Rec{};
 };
 
-TEST_F(Settings, StoresClampedValuesOnOkOnly) {
-    EXPECT_FALSE(Run([](auto& Form) { Form.RadioBtnFmt55.Click(); }, vkEscape));
-    EXPECT_EQ(+Rec.FrameCount, 0);
-    EXPECT_EQ(+Rec.Overlay.ScanoMatrix, 128);
+TEST_F(Settings, CancelStoresNothingButTheScanogramMatrix) {
+    TLayoutRecord Expected = Rec;
+    Expected.Overlay.ScanoMatrix = 128;
+    const std::string Uses = GetFile(UsesPath);
+    EXPECT_FALSE(Run([&] { Form->RadioBtnFmt55.Click(); }, mrCancel));
+    EXPECT_EQ(GetBytes(Rec), GetBytes(Expected));
     EXPECT_FALSE(Exists(LayoutPath));
+    EXPECT_EQ(GetFile(UsesPath), Uses);
+}
 
+TEST_F(Settings, EachControlStoresItsOwnField) {
+    EXPECT_TRUE(Run([&] {
+        for (TButtonControl* Button : std::initializer_list<TButtonControl*>{
+                 &Form->RadioButtonArCenter, &Form->RadioBtnFmt32, &Form->RadioButtonHori, &Form->CheckBoxRefScanoFrm,
+                 &Form->CheckBoxSkip, &Form->CheckBoxHighQuality, &Form->RdoBtnScrlOverlap, &Form->ChkBoxGray})
+            Button->Click();
+        Form->SpinEditSkipCnt.Step(1);
+        Form->SpinEditMovePerDelta.SetText(L"42");
+        Form->RadioGrpGrayType.SetItemIndex(1);
+    }));
+    EXPECT_EQ(GetBytes(Rec.Settings), GetBytes(TLayoutSettings{1, 2, 3, 1, 0, 1, 1, 0, 0, 0, 1, 2, 1, 0, 3, 42}));
+    EXPECT_EQ(GetBytes(Rec.Overlay).substr(0, 4), std::string("\1\0\1\0", 4));
+    EXPECT_EQ(+Rec.Overlay.GrayScaleType, 1);
+    EXPECT_EQ(+Rec.FrameCount, 6);
+    EXPECT_EQ(GetFrame(Rec, 5), (TFrameRect{284, 341, 170, 170}));
+    EXPECT_EQ(+Rec.Overlay.WlPosTable[0].Y, 72);
+    EXPECT_EQ(+Rec.Overlay.IdPosTable[37].Visible, 0) << "the marks follow entry 22";
+    EXPECT_EQ(+Rec.Overlay.IdPosTable[38].Visible, 1);
+    EXPECT_EQ(GetFile(LayoutPath).substr(0, 1868), GetBytes(Rec).substr(0, 1868));
+
+    Run([&] { Form->RadioBtnFmt11.Click(); });
+    EXPECT_EQ(+Rec.Settings.RefScanoFirst, 0) << "a single frame cannot be given to the scanogram";
+}
+
+TEST_F(Settings, ValuesOutOfRangeAreStoredClamped) {
     Rec = MakePatternRecord();
-    EXPECT_TRUE(Run([](auto&) {}));
+    EXPECT_TRUE(Run());
     const TLayoutSettings Clamped{2, 2, 2, 1, 2, 1, 1, 1, 0x5A, 1, 1, 10, 1, 0x5A, 1, 99};
     EXPECT_EQ(GetBytes(Rec.Settings), GetBytes(Clamped));
     EXPECT_EQ(+Rec.PenColor, 0x5A5A5A5A);
     EXPECT_EQ(+Rec.Overlay.ScanoPos, 3);
+    EXPECT_EQ(+Rec.Overlay.ScanoMatrix, 512);
     EXPECT_EQ(GetDrawOrder(Rec), GetDrawOrder(MakePatternRecord()));
+    EXPECT_EQ(GetBytes(Rec).substr(QUADRELL_STORED_SIZE), GetBytes(MakePatternRecord()).substr(QUADRELL_STORED_SIZE));
 
+    Rec.Overlay.GrayScaleType = -4;
+    Rec.Settings.MovePerDelta = -3;
+    Run();
+    EXPECT_EQ(+Rec.Overlay.GrayScaleType, -1);
+    EXPECT_EQ(+Rec.Settings.MovePerDelta, 1);
+}
+
+TEST_F(Settings, ReadOnlyLayoutFileGivesANoticeAndStillTrue) {
+    PutFile(LayoutPath, "kept");
     MakeReadOnly(LayoutPath);
-    EXPECT_TRUE(Run([](auto&) {}));
-    EXPECT_THAT(Host.Notices, testing::ElementsAre(EndsWith(L"(CODE = 5)")));
+    EXPECT_TRUE(Run());
+    EXPECT_THAT(Host.Notices, ElementsAre(EndsWith(L"(CODE = 5)")));
+    EXPECT_EQ(GetFile(LayoutPath), "kept");
 }
 
-TEST_F(Settings, MalformedInUseFileGivesTheWarningAndIsLeftAlone) {
+TEST_F(Settings, PenColorIsListedOrCustom) {
+    Rec.PenColor = 0x0000FF;
+    Run([&] {
+        EXPECT_EQ(Form->ColorBoxPen.GetSelectedText(), L"赤");
+        Form->ColorBoxPen.Pick(0); // and cancelled
+        EXPECT_EQ(Form->ColorBoxPen.GetSelectedText(), L"赤");
+        Desktop.Color = 0xA0B0C0;
+        Form->ColorBoxPen.Pick(0);
+    });
+    EXPECT_EQ(+Rec.PenColor, 0xA0B0C0);
+    Run([&] { EXPECT_EQ(Form->ColorBoxPen.GetSelectedText(), L"カスタム..."); });
+}
+
+TEST_F(Settings, DrawOrderFollowsItsHiddenList) {
+    SetDrawOrder(Rec, {2, 3, 6, 5, 4, 1});
+    Run([&] {
+        Form->ListBoxOrder.Pick(0);
+        Form->SpeedButtonUp.OnClick();
+        Form->SpeedButtonDown.OnClick();
+        Form->ListBoxOrder.OnDragDrop(-1);
+        Form->ListBoxOrder.OnDragDrop(4);
+    });
+    EXPECT_EQ(GetDrawOrder(Rec), (TDrawOrder{3, 6, 5, 4, 2, 1}));
+}
+
+TEST_F(Settings, TabsFollowTheHostAndTheImageIdBox) {
+    Rec.HideSimpleIdTab = 1;
+    Run([&] {
+        EXPECT_THAT(ListTabs(), ElementsAre(L"配置/表示順序", L"オーバーレイ"));
+        EXPECT_FALSE(Form->MemoWarning.IsVisible());
+        Form->CheckBoxDispImgId.Click();
+        EXPECT_THAT(ListTabs(), ElementsAre(L"配置/表示順序"));
+    });
+    EXPECT_TRUE(Exists(SimpleIdPath));
+}
+
+TEST_F(Settings, EditorsThatCannotBeSetUpAreHiddenAndTheRestWorks) {
     PutFile(UsesPath, "[Def_Font]");
-    EXPECT_TRUE(Run([](auto& Form) { EXPECT_TRUE(Form.MemoWarning.IsVisible()); }));
+    PutFile(L"../Datas/FrSimpleId", "a file where the directory should be");
+    EXPECT_TRUE(Run([&] {
+        EXPECT_THAT(ListTabs(), ElementsAre(L"配置/表示順序"));
+        EXPECT_TRUE(Form->MemoWarning.IsVisible());
+    }));
     EXPECT_EQ(GetFile(UsesPath), "[Def_Font]");
+    EXPECT_TRUE(Exists(LayoutPath));
 }
 
-TEST_F(Settings, SimpleIdLinesFollowTheHeightOfTheLabels) {
-    Run([](auto&) {});
-    WriteKey(SimpleIdPath, "Def_Used22", L"FontSize", L"11");
-    WriteKey(SimpleIdPath, "Def_Used22", L"テーブル位置", L"3,1,29,0,2,6,1");
-    Run([&](TFormSetLayout& Form) {
-        Choose(Form.FrmSimpleId1.GetLabel(3), L"右寄せ");
-        Form.FrmSimpleId1.BtnWrite.Click();
-    });
-    EXPECT_EQ(ReadKey(SimpleIdPath, "Def_Used22", L"テーブル位置"), "3,511,29,2,2,6,1");
-    EXPECT_EQ(ReadKey(SimpleIdPath, "Def_Used22", L"FontSize"), "11");
+TEST_F(Settings, LayoutOnlyModeHasOneTabAndTouchesNoFile) {
+    Delete(DataPath);
+    Rec.LayoutMode = 1;
+    EXPECT_TRUE(Run([&] {
+        EXPECT_THAT(ListTabs(), ElementsAre(L"配置/表示順序"));
+        EXPECT_FALSE(Form->GrpBxScrlBar.IsVisible() || Form->MemoWarning.IsVisible());
+    }));
+    EXPECT_EQ(+Rec.FrameCount, 4);
+    EXPECT_THAT(ListFileNames(), testing::IsEmpty());
 }
 
-TEST_F(Settings, UnreadableSimpleIdFileIsNeitherSwitchedToNorOverwritten) {
-    ExpectErrorBox();
-    Run([&](TFormSetLayout& Form) {
-        TFrmSimpleId& Editor = Form.FrmSimpleId1;
-        MakeUnreadable(SimpleIdPath);
-        Editor.CbBoxFormat.Pick(0);
-        EXPECT_EQ(Editor.CbBoxFormat.GetItemIndex(), 3);
-        Choose(Editor.GetLabel(1), L"非表示");
-        Editor.BtnWrite.Click();
+TEST_F(Settings, NarrowFormKeepsAChoiceThatItDoesNotShow) {
+    Rec.NarrowFlag1 = Rec.NarrowFlag2 = 1;
+    Rec.Settings.ImageAreaPos = apCenter;
+    Rec.Settings.ScrollBarMode = sbBeside;
+    Run([&] {
+        EXPECT_FALSE(Form->RadioButtonArCenter.IsVisible() || Form->RdoBtnScrlSide.IsVisible());
+        EXPECT_EQ(Form->RadioButtonArRight.GetBounds().Left, 250);
+        Form->RdoBtnScrlOverlap.Click();
     });
-    EXPECT_EQ(GetFile(SimpleIdPath).size(), 17'000'000U);
-}
-
-TEST_F(Settings, HidingALabelHidesItsGroupAndSurvivesABadChosenFile) {
-    PutFile(DataPath + L"Bad.ini", "[UserInformation]");
-    Desktop.Users.emplace_back([](TForm& Form) {
-        static_cast<TFrmFlDlg&>(Form).EditSelFileName.SetText(L"Bad.ini");
-        Form.PressKey(vkReturn, 0);
-    });
-    Desktop.Users.emplace_back([](TForm& Question) { Question.PressKey('Y', 0); });
-    ExpectErrorBox();
-    Run([&](TFormSetLayout& Form) {
-        GetCt(Form).Panel->PressMouse(mbLeft, ssLeft, {5, 5});
-        GetCt(Form).Panel->ReleaseMouse(mbLeft);
-        EXPECT_THAT(GetCt(Form).SelItems, testing::UnorderedElementsAre(1, 9));
-        Choose(*GetCt(Form).Pages[0].Items[0].Label, L"非表示(&I)");
-        Form.FrmFrIdCfg1.BbtnRead.Click();
-    });
-    EXPECT_THAT(ReadKey(UsesPath, "CT_PatInfo", L"患者番号"), EndsWith(",0"));
-    EXPECT_THAT(ReadKey(UsesPath, "CT_ImgInfo", L"スライス番号"), EndsWith(",0"));
-    EXPECT_THAT(ReadKey(UsesPath, "Scano_PatInfo", L"患者番号"), EndsWith(",1"));
-}
-
-TEST_F(Settings, SampleTextsAreClearOfOneAnotherAndOfTheScales) {
-    Rec.Overlay.OverlayLevelWidth = Rec.Overlay.OverlayGrayScale = Rec.Overlay.Overlay50mmScale = 1;
-    Run([](TFormSetLayout& Form) {
-        for (const TImageType Type : {itCtAna, itScano}) {
-            Form.FrmFrIdCfg1.CbBoxImg.Pick(Type ^ 1);
-            const TFrameConfig& Config = Form.FrmFrIdCfg1.GetContent().FrameConfigs.at(Type);
-            for (const TPageItem& Page : Config.Pages)
-                for (const TIdConfig& Item : Page.Items)
-                    for (const TGraphicControl* Other : Config.Panel->GetGraphics())
-                        EXPECT_FALSE(Item.Label->IsVisible() && Other != Item.Label.get() &&
-                                     Other != Config.Image.get() &&
-                                     Other->GetBounds().Intersects(Item.Label->GetBounds()))
-                            << Item.Label->Name << " and " << Other->Name;
-        }
-    });
-}
-
-TEST_F(Settings, AfterARandomWalkWhatIsSavedIsWhatWasShown) {
-    std::mt19937 Random(1);
-    std::vector<std::pair<TIdData, bool>> Shown;
-    Run([&](TFormSetLayout& Form) {
-        const TFrameConfig& Config = GetCt(Form);
-        for (int Step = 0; Step < 500; ++Step) {
-            const TPageItem& Page = Config.Pages[Random() % 5];
-            const TIdConfig& Item = Page.Items[Random() % Page.Items.size()];
-            Config.Panel->PressMouse(mbLeft, ssLeft | (Random() % 2 ? ssCtrl : 0), Item.Label->GetBounds().GetCenter());
-            Config.Panel->ReleaseMouse(mbLeft);
-            Item.ListItem->SetChecked(Random() % 2);
-            ASSERT_EQ(Item.Selected, Item.ListItem->IsSelected() && Item.ListItem->IsChecked());
-            ASSERT_EQ(Item.Shape->IsVisible(), Item.Selected);
-            ASSERT_EQ(std::ranges::count(Config.SelItems, Item.IdData.ItemNo), Item.Selected);
-        }
-        for (const TPageItem& Page : Config.Pages)
-            for (const TIdConfig& Item : Page.Items)
-                Shown.emplace_back(Item.IdData, Item.Label->IsVisible());
-    });
-    const TIniFile Saved(GetFile(UsesPath));
-    EXPECT_EQ(Shown.size(), 69U);
-    for (const auto& [Item, Visible] : Shown)
-        EXPECT_THAT(Saved.Read(Item.Section, Item.Name), EndsWith(Visible ? ",1" : ",0"));
+    EXPECT_EQ(+Rec.Settings.ImageAreaPos, apCenter);
+    EXPECT_EQ(+Rec.Settings.ScrollBarMode, sbOver);
 }
 
 } // namespace

@@ -25,6 +25,7 @@ struct TFont {
     std::uint8_t Charset = ShiftJisCharset;
 
     friend bool operator==(const TFont&, const TFont&) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the implied "< 0" for a pointer comparison
     friend auto operator<=>(const TFont&, const TFont&) = default;
 };
 

@@ -6,6 +6,8 @@
 #include "resources/DefaultDefinition.h"
 #include "resources/Strings.h"
 
+#include <algorithm>
+
 namespace quadrell {
 
 bool MakeDetailIdDefault(const TPath& Path) try {
@@ -43,6 +45,9 @@ bool UpgradeUsesIniFile(const TPath& Path) try {
     if (!New)
         return false;
     ReduceToUsesIni(*New);
+    // A definition without a page counts as missing: the user's choices would have nowhere to go.
+    if (std::ranges::all_of(PagesSections, [&](std::string_view Pages) { return New->GetEntries(Pages).empty(); }))
+        return false;
     CarryFlagsOver(*Old, *New);
     New->Write(UserSection, VersionKey, std::string(UsesFileVersion));
     SaveFile(Path, New->ToText());

@@ -83,16 +83,22 @@ void TFrmFrIdCfg::LocalizeCaptions() {
     PmnuPgInvis.Caption = PmnuIdInvis.Caption = strings::HideCommand;
 }
 
-bool TFrmFrIdCfg::BuildImageTypes() {
+/// What the editor has before any definition is loaded: the standard sample files.
+TEditorContent TFrmFrIdCfg::MakeFirstContent() const {
     constexpr std::array Blocks{strings::SampleCtBlock, strings::SampleScanoBlock};
     constexpr std::array Pictures{strings::SampleCtPicture, strings::SampleScanoPicture};
-    Content.FrameConfigs.resize(ImageTypeCount);
+    TEditorContent First;
+    First.FrameConfigs.resize(ImageTypeCount);
     for (const TImageType Type : {itCtAna, itScano}) {
-        TFrameData& Files = Content.FrameConfigs[Type].FrameData;
+        TFrameData& Files = First.FrameConfigs[Type].FrameData;
         Files = {JoinPath(DataDir, Blocks[Type]), JoinPath(DataDir, Pictures[Type])};
-        Content.IdBlocks[Type] = LoadIdBlock(Files.IdBlockPath);
+        First.IdBlocks[Type] = LoadIdBlock(Files.IdBlockPath);
     }
+    return First;
+}
 
+bool TFrmFrIdCfg::BuildImageTypes() {
+    Content = MakeFirstContent();
     const TPath DefaultPath = JoinPath(DataDir, strings::DefaultFileName);
     if (!EnsureDefaultDefinition(DefaultPath) || (!FileExists(IniPath) && !LoadDefinitionFile(DefaultPath, true)))
         return false;
@@ -101,6 +107,16 @@ bool TFrmFrIdCfg::BuildImageTypes() {
         return false;
     SetLevelWidthOption(IsLevelWidthShown());
     return true;
+}
+
+/// Whether the next set-up could load an in-use file of this text. The editor stays as it is.
+bool TFrmFrIdCfg::CanLoad(std::string_view UsesText) try {
+    const TIniFile Ini(UsesText);
+    const TDefinition Definition{.Ini = Ini, .FileName = ExtractFileName(IniPath), .OnTrial = true};
+    TEditorContent Trial = MakeFirstContent();
+    return LoadImageType(Trial, itCtAna, Definition) && LoadImageType(Trial, itScano, Definition);
+} catch (const std::exception&) {
+    return false;
 }
 
 /// Reduces a definition, and either makes that the in-use file or loads it into the editor.

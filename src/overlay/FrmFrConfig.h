@@ -71,6 +71,7 @@ private:
     struct TDefinition {
         const TIniFile& Ini;
         std::wstring FileName;
+        bool OnTrial = false; ///< loaded only to see whether it can be, so no box comes up
     };
 
     /// The combo box lists the scanogram first.
@@ -79,7 +80,9 @@ private:
 
     // FrmFrConfig.cpp
     void LocalizeCaptions();
+    TEditorContent MakeFirstContent() const;
     bool BuildImageTypes();
+    bool CanLoad(std::string_view UsesText);
     bool LoadDefinitionFile(const TPath& FileName, bool AsUses);
     bool LoadImageTypes(const TDefinition& Definition);
     void FreeFrameObjects();
@@ -96,7 +99,7 @@ private:
     bool LoadPage(TEditorContent& Target, TImageType ImageType, const TIniFile& Ini, const std::string& Caption);
     bool LoadItem(TEditorContent& Target, TIdConfig& Item, std::wstring_view RefFile) const;
     static std::shared_ptr<const TImageIdBlock> LoadIdBlock(const TPath& Path);
-    static void ReadSampleImage(TEditorContent& Target, TImageType ImageType, const TIniFile& Ini);
+    static void ReadSampleImage(TEditorContent& Target, TImageType ImageType, const TDefinition& Definition);
 
     // FrmFrControls.cpp
     void CreateTypeControls(TFrameConfig& Config, TImageType ImageType);
@@ -139,6 +142,7 @@ private:
 
     // FrmFrSave.cpp
     bool SaveVisibility(const TPath& Path);
+    std::optional<std::string> MakeUsesText(std::optional<TIniFile> Base);
 
     // FrmFrToggles.cpp
     bool IsLevelWidthShown() const;

@@ -56,7 +56,8 @@ std::shared_ptr<const TImageIdBlock> TFrmFrIdCfg::LoadIdBlock(const TPath& Path)
     return QevLoad3(Block->data(), Path.c_str(), &Info, 0, &Size, &First, &Second) ? Block : nullptr;
 }
 
-void TFrmFrIdCfg::ReadSampleImage(TEditorContent& Target, TImageType ImageType, const TIniFile& Ini) {
+void TFrmFrIdCfg::ReadSampleImage(TEditorContent& Target, TImageType ImageType, const TDefinition& Definition) {
+    const TIniFile& Ini = Definition.Ini;
     TFrameData& Files = Target.FrameConfigs[ImageType].FrameData;
     const std::string Prefix = ImageType == itCtAna ? "CtAna" : "Scano";
     if (const auto Name = FindOverride(Ini, Prefix + "Img", Files.PicturePath))
@@ -74,7 +75,8 @@ void TFrmFrIdCfg::ReadSampleImage(TEditorContent& Target, TImageType ImageType, 
             Files.IdBlockPath = Block ? *Path : TPath();
         }
     } catch (const std::exception&) {
-        ShowMessage(TIcon::Warning, strings::BadSampleBlock, strings::BadSampleBlockCaption);
+        if (!Definition.OnTrial)
+            ShowMessage(TIcon::Warning, strings::BadSampleBlock, strings::BadSampleBlockCaption);
     }
 }
 
@@ -87,7 +89,7 @@ bool TFrmFrIdCfg::LoadImageType(TEditorContent& Target, TImageType ImageType, co
     Target.DefaultFont = *DefaultFont;
     Target.UserInformation.File =
         Ini.HasKey(UserSection, FileKey) ? FromCp932(Ini.Read(UserSection, FileKey)) : Definition.FileName;
-    ReadSampleImage(Target, ImageType, Ini);
+    ReadSampleImage(Target, ImageType, Definition);
     Target.ScanTypes = ReadScanTypeTable(Ini).value_or(Target.ScanTypes);
 
     TFrameConfig& Config = Target.FrameConfigs[ImageType];

@@ -36,22 +36,30 @@ void TFrmFrIdCfg::BbtnOKClick() {
     SaveVisibility(IniPath);
 }
 
-/// The file is rebuilt from the definition that it derives from, so that it takes in any change of that.
-bool TFrmFrIdCfg::SaveVisibility(const TPath& Path) try {
-    auto Ini = LoadIniFileInside(ExtractDirectory(Path), Content.UserInformation.File);
-    if (Ini)
-        ReduceToUsesIni(*Ini);
-    else
-        Ini = LoadIniFile(Path);
-    // The editor's lines alone would make a file that never loads again; a missing one is made anew.
-    if (!Ini)
-        return false;
-
+/// Base with the editor's lines. None without a base, or if the editor could not load the result.
+std::optional<std::string> TFrmFrIdCfg::MakeUsesText(std::optional<TIniFile> Base) {
+    if (!Base)
+        return std::nullopt;
     for (const TImageType Type : {itCtAna, itScano})
         for (const TPageItem& Page : Content.FrameConfigs.at(Type).Pages)
-            WritePage(*Ini, PagesSections[Type], Page, Content.AttChange);
-    Ini->Write(UserSection, VersionKey, std::string(UsesFileVersion));
-    SaveFile(Path, Ini->ToText());
+            WritePage(*Base, PagesSections[Type], Page, Content.AttChange);
+    Base->Write(UserSection, VersionKey, std::string(UsesFileVersion));
+    const std::string Text = Base->ToText();
+    return CanLoad(Text) ? std::optional(Text) : std::nullopt;
+}
+
+/// The file is rebuilt from the definition that it derives from, so that it takes in any change of that.
+/// Where that is missing or damaged, the editor's lines go into the file as it is.
+bool TFrmFrIdCfg::SaveVisibility(const TPath& Path) try {
+    auto Source = LoadIniFileInside(ExtractDirectory(Path), Content.UserInformation.File);
+    if (Source)
+        ReduceToUsesIni(*Source);
+    auto Text = MakeUsesText(std::move(Source));
+    if (!Text)
+        Text = MakeUsesText(LoadIniFile(Path));
+    if (!Text)
+        return false;
+    SaveFile(Path, *Text);
 
     for (TFrameConfig& Config : Content.FrameConfigs)
         Config.Modified = false;

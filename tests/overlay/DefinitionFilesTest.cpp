@@ -143,8 +143,11 @@ TEST_F(DefinitionFiles, NewGroupMembersFollowTheirGroupRatherThanTheirOldName) {
 TEST_F(DefinitionFiles, UpgradeLeavesACurrentFileAndOneWithoutADefinition) {
     EXPECT_FALSE(UpgradeUsesIniFile(UsesPath));
     ASSERT_TRUE(MakeDetailIdDefault(L"../Datas/Outside.ini"));
-    const std::pair<std::string, bool> Cases[] = {
-        {"Version=V1.93", true}, {"File=", false}, {"File=Missing.ini", false}, {"File=..\\Outside.ini", false}};
+    PutFile(DataPath + L"Empty.ini", "");
+    PutFile(DataPath + L"Cut.ini", GetDefaultDefinition().substr(0, GetDefaultDefinition().find("CT_ImgInfo,")));
+    const std::pair<std::string, bool> Cases[] = {{"Version=V1.93", true},     {"File=", false},
+                                                  {"File=Missing.ini", false}, {"File=..\\Outside.ini", false},
+                                                  {"File=Empty.ini", false},   {"File=Cut.ini", false}};
     for (const auto& [Line, Result] : Cases) {
         PutFile(UsesPath, "[UserInformation]\n" + Line);
         EXPECT_EQ(UpgradeUsesIniFile(UsesPath), Result) << Line;

@@ -42,6 +42,63 @@ TEST_F(EditorFiles, SourceOutsideTheDirectoryCountsAsMissing) {
     EXPECT_THAT(ReadKey(UsesPath, "Always", L"Item"), EndsWith(",1")) << "for the caption of its page";
 }
 
+TEST_F(EditorFiles, DamagedSourceCountsAsMissing) {
+    const std::string Source = GetFile(DefaultPath);
+    const std::string InUse = GetFile(UsesPath);
+    Edit([&] {
+        Delete(DefaultPath);
+        Hide(13);
+    });
+    const std::string Expected = GetFile(UsesPath);
+    ASSERT_THAT(GetSaved(L"患者名"), EndsWith(",0"));
+
+    const std::function<void()> Damages[] = {
+        [] { PutFile(DefaultPath, ""); },
+        [&] { PutFile(DefaultPath, Source.substr(0, Source.find("Style="))); },
+        [] { WriteKey(DefaultPath, "Scano_Groups", L"4", L"Name,0,148,l49"); },
+        [] { WriteKey(DefaultPath, "Def_Font", L"Size", L"nine"); },
+        [] { WriteKey(DefaultPath, "CT_PatInfo", L"Added", L"900,4,6,1,1,1,#0,#0,O,200,12,50,0,0,0,#0,9,0,1"); },
+        [] { WriteKey(DefaultPath, "CT_PatInfo", L"No float", L"900,4,6,1,17,1,#0,#0,0,200,12,50,0,0,0,#0,9,0,1"); },
+        [] { WriteKey(DefaultPath, "SampleImage", L"CtAnaImg", L"SampleCtId.cti"); },
+    };
+    for (const auto& Damage : Damages) {
+        PutFile(DefaultPath, Source);
+        PutFile(UsesPath, InUse);
+        Damage();
+        Edit([&] { Hide(13); });
+        EXPECT_TRUE(GetFile(UsesPath) == Expected) << "damage " << &Damage - Damages;
+    }
+}
+
+TEST_F(EditorFiles, SaveShowsNoBoxForASampleBlockOutOfReach) {
+    std::filesystem::create_symlink("Loop.cti", ToNative(DataPath + L"Loop.cti"));
+    WriteKey(DefaultPath, "SampleImage", L"CtAnaQev", L"Loop.cti");
+    Edit([&] { Hide(13); });
+    EXPECT_THAT(GetSaved(L"患者名"), EndsWith(",0"));
+
+    Desktop.ExpectBox(L"画像ファイルが不正です。"); // the next set-up does
+    Desktop.Users.emplace_back([](TForm& Dialog) { Dialog.Close(mrCancel); });
+    SetFrameLayout(Rec, 512, 12, 6);
+}
+
+TEST_F(EditorFiles, ChosenFileWithADamagedSourceGoesIntoTheInUseFileIfThatLoads) {
+    WriteKey(AddDefinition(L"Malformed.ini"), "Def_Font", L"Size", L"nine");
+    WriteKey(AddDefinition(L"Site.ini"), "UserInformation", L"File", L"Malformed.ini");
+    ExpectChooser(L"Site.ini");
+    Edit([&] {
+        Browse();
+        Hide(13);
+    });
+    EXPECT_THAT(GetSaved(L"患者名"), EndsWith(",0"));
+
+    ExpectChooser(L"Site.ini");
+    Edit([&] {
+        Browse();
+        PutFile(UsesPath, "damaged meanwhile");
+    });
+    EXPECT_EQ(GetFile(UsesPath), "damaged meanwhile");
+}
+
 TEST_F(EditorFiles, ChosenFileIsShownAtOnceAndInUseAfterOk) {
     WriteKey(AddDefinition(L"施設表.ini"), "CT_PatInfo", L"Added", NewItem);
     Rec.Overlay.OverlayGrayScale = 1;

@@ -154,7 +154,7 @@ std::string FormatStopwatch(const TTextValue& Value) {
 
 // ---- Numbers with decimals
 
-/// Digits beyond the first decimal are cut, not rounded, and only "." counts as the point.
+/// Digits beyond the first decimal are cut, not rounded. The result has a "." whatever the separator is.
 std::string FormatWeight(std::string_view Text, char Separator) {
     if (Trim(Text).empty())
         return "";
@@ -162,7 +162,7 @@ std::string FormatWeight(std::string_view Text, char Separator) {
     if (Weight >= 1000)
         return "#####";
 
-    const std::string General = FormatGeneralFloat(Weight, Separator);
+    const std::string General = FormatGeneralFloat(Weight, '.');
     const std::size_t Point = std::min(General.find('.'), General.size());
     const std::size_t Kept = std::min<std::size_t>(Point, 3);
     return General.substr(Point - Kept, Kept) + (Point < General.size() ? General.substr(Point, 2) : ".0");
@@ -190,7 +190,7 @@ std::string FormatScanTime(const TTextValue& Value) {
 }
 
 std::string FormatTablePosition(std::string_view Field) {
-    const std::string_view Text = DropTrailingBlanks(Field);
+    const std::string_view Text = TrimBlanks(Field);
     const std::string_view Whole = Text.substr(0, Text.find('.'));
     const std::string Decimals = Chars(Text, Whole.size() + 2, Text.size()) + "000";
     const std::string Position = std::to_string(ReadMagnitude(Whole)) + "." + Decimals.substr(0, 3);
@@ -266,7 +266,8 @@ std::string FormatScanMode(const TImageIdBlock& Block) {
 }
 
 std::string FormatIndexTenths(std::string_view SignFrom, const TImageIdBlock& Block) {
-    return GetSign(SignFrom) + FormatScaled(ReadMagnitude(ReadText(Block, field::VolumeScanIndex)), 1);
+    const std::string_view Index = TrimBlanks(ReadText(Block, field::VolumeScanIndex));
+    return GetSign(TrimBlanks(SignFrom)) + FormatScaled(ReadMagnitude(Index), 1);
 }
 
 std::string FormatVolumeDecimal(const TTextValue& Value) {
@@ -286,7 +287,7 @@ std::string FormatVolumeScanIndex(const TTextValue& Value) {
     if (!Type.ScanText.starts_with('V') && Trim(Type.Code) != "E")
         return "";
 
-    const std::string_view Index = ReadText(Value.Block, field::VolumeTableIndex);
+    const std::string_view Index = TrimBlanks(ReadText(Value.Block, field::VolumeTableIndex));
     if (Trim(Index).empty())
         return FormatIndexTenths(ReadText(Value.Block, field::VolumeScanIndex), Value.Block);
     const char Separator = Value.Settings.Separators.Decimal;

@@ -44,8 +44,8 @@ std::string_view SkipBlanks(std::string_view Text) {
     return Text.substr(std::min(Text.find_first_not_of(' '), Text.size()));
 }
 
-std::string_view DropTrailingBlanks(std::string_view Text) {
-    return Text.substr(0, Text.find_last_not_of(' ') + 1);
+std::string_view TrimBlanks(std::string_view Text) {
+    return SkipBlanks(Text.substr(0, Text.find_last_not_of(' ') + 1));
 }
 
 std::string ToUpper(std::string_view Text) {

@@ -18,7 +18,7 @@ std::string_view TrimRight(std::string_view Text);
 
 /// Removes blanks only.
 std::string_view SkipBlanks(std::string_view Text);
-std::string_view DropTrailingBlanks(std::string_view Text);
+std::string_view TrimBlanks(std::string_view Text);
 
 /// Maps "a" to "z" and leaves every other character alone.
 std::string ToUpper(std::string_view Text);

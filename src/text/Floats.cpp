@@ -98,7 +98,7 @@ int TakeDigits(std::string_view& Text, long double& Number) {
 } // namespace
 
 std::optional<long double> ReadFloat(std::string_view Text, char DecimalSeparator) {
-    Text = SkipBlanks(DropTrailingBlanks(Text));
+    Text = TrimBlanks(Text);
     const int Sign = TakeSign(Text);
     long double Mantissa = 0;
     const int IntegerDigits = TakeDigits(Text, Mantissa);

@@ -259,9 +259,15 @@ TEST(ValueFormatter, TextsWithDecimals) {
                {"  ", ""},
                {"abc", Failure}});
 
-    const std::pair<const char*, const char*> Positions[] = {
-        {"-0012.5", "-12.500"}, {"+0.000", "0.000"},        {"-0000.000", "0.000"}, {"3.14159", "3.141"},
-        {"12", "12.000"},       {"12          ", "12.000"}, {"+1.5   ", "+1.500"},  {"-2147483648", "-2147483648.000"}};
+    const std::pair<const char*, const char*> Positions[] = {{"-0012.5", "-12.500"},
+                                                             {"+0.000", "0.000"},
+                                                             {"-0000.000", "0.000"},
+                                                             {"3.14159", "3.141"},
+                                                             {"12", "12.000"},
+                                                             {"12          ", "12.000"},
+                                                             {"+1.5   ", "+1.500"},
+                                                             {"-2147483648", "-2147483648.000"},
+                                                             {"    -123.500", "-123.500"}};
     for (const auto& [Position, Text] : Positions)
         Check(dtText, {{vfSignedDecimal, "", Text, {{TablePosition, Position}}, ItemTablePosition}});
 }
@@ -271,6 +277,8 @@ TEST(ValueFormatter, FollowsTheLocalesSeparators) {
     Check(dtSingle, {{0, Raw(1.5F), "1,5"}}, German);
     Check(dtText, {{vfDate, "20240315", "15.03.2024"}, {vfScanTime, "2,25", "2,3"}, {vfScanTime, "1.5", Failure}},
           German);
+    for (const auto& [Weight, Text] : {std::pair{"102,5", "102.5"}, {"65,47", "65.4"}, {"75", "75.0"}})
+        Check(dtText, {{vfTrimText, Weight, Text, {}, ItemWeight}}, German);
 }
 
 TEST(ValueFormatter, TextsFromOtherFields) {
@@ -303,6 +311,8 @@ TEST(ValueFormatter, ScanTypes) {
               {vfScanMode, "", "", {{ScanType, "NN"}, {AnaScanType, "NV"}}},
               {vfVolumeDecimal, "-00125", "-12.5", {{ScanType, "NV"}, {VolumeScanIndex, "-00125"}}},
               {vfVolumeDecimal, "-00125", "", {{ScanType, "NN"}, {VolumeScanIndex, "-00125"}}},
+              {vfVolumeDecimal, "  -125", "-12.5", {{ScanType, "NV"}, {VolumeScanIndex, "  -125"}}},
+              {vfVolumeDecimal, "-125  ", "-12.5", {{ScanType, "NV"}, {VolumeScanIndex, "-125  "}}},
               {vfScanType, "NV  ", "VOLUME "},
               {vfOptionScan, "NV  ", "first"},
               {vfScanType, "NV", ""},
@@ -313,6 +323,9 @@ TEST(ValueFormatter, ScanTypes) {
               {vfVolumeScanIndex, "", "+12.5", {{ScanType, "NV  "}, {VolumeTableIndex, "+0012.50"}}},
               {vfVolumeScanIndex, "", "12.5", {{ScanType, "NV  "}, {VolumeTableIndex, "12.5"}}},
               {vfVolumeScanIndex, "", "0.5", {{ScanType, "NV  "}, {VolumeTableIndex, ".5"}}},
+              {vfVolumeScanIndex, "", "-12.5", {{ScanType, "NV  "}, {VolumeTableIndex, "  -12.50"}}},
+              {vfVolumeScanIndex, "", "-12.5", {{ScanType, "NV  "}, {VolumeScanIndex, "  -125"}}},
+              {vfVolumeScanIndex, "", "-12.5", {{ScanType, "NV  "}, {VolumeScanIndex, "-125  "}}},
               {vfVolumeScanIndex, "", Failure, {{ScanType, "NV  "}, {VolumeTableIndex, "abc"}}},
           },
           {.ScanTypes = Table});

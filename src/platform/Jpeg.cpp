@@ -2,8 +2,10 @@
 
 #include "platform/ScopeExit.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -22,6 +24,7 @@ struct TDecoder {
     jpeg_error_mgr Errors{};
     jpeg_progress_mgr Progress{};
     std::jmp_buf Escape{};
+    bool EndMarkerMissing = false;
 };
 
 TDecoder& GetDecoder(j_common_ptr Info) {
@@ -36,6 +39,9 @@ TDecoder& GetDecoder(j_common_ptr Info) {
 /// After most warnings libjpeg would go on and make up the missing pixels.
 void OnMessage(j_common_ptr Info, int Level) {
     const int Code = Info->err->msg_code;
+    // At the end of the data it supplies an end marker. It warns again if it then needs more.
+    if (Code == JWRN_JPEG_EOF && !std::exchange(GetDecoder(Info).EndMarkerMissing, true))
+        return;
     const bool Harmless = Code == JWRN_EXTRANEOUS_DATA || Code == JWRN_JFIF_MAJOR || Code == JWRN_ADOBE_XFORM ||
                           Code == JWRN_NOT_SEQUENTIAL;
     if (Level < 0 && !Harmless)
@@ -45,6 +51,18 @@ void OnMessage(j_common_ptr Info, int Level) {
 void OnProgress(j_common_ptr Info) {
     if (GetDecoder(Info).Info.input_scan_number > MaxScans)
         Escape(Info);
+}
+
+/// libjpeg does not warn of data that ends between two scans, or anywhere in an arithmetic-coded one.
+bool IsSurelyWhole(const jpeg_decompress_struct& Info) {
+    for (int Component = 0; Component < Info.num_components; ++Component) {
+        if (!Info.comp_info[Component].quant_table) // set by the component's first scan
+            return false;
+        if (Info.progressive_mode &&
+            std::ranges::any_of(Info.coef_bits[Component], [](int BitsToCome) { return BitsToCome != 0; }))
+            return false;
+    }
+    return !Info.arith_code;
 }
 
 /// The jump skips destructors, so everything that has one belongs to the caller.
@@ -71,7 +89,7 @@ bool Decode(TDecoder& Decoder, std::string_view Data, TRgbImage& Image) {
         JSAMPROW Row = &Image.Samples[Stride * Info.output_scanline];
         jpeg_read_scanlines(&Info, &Row, 1);
     }
-    return true;
+    return !Decoder.EndMarkerMissing || IsSurelyWhole(Info);
 }
 
 } // namespace

@@ -14,6 +14,7 @@ struct TRgbImage {
 };
 
 /// None for data that is damaged, cut short, or claims more than 8,192 pixels a side.
+/// A picture that lacks only its end marker loads.
 std::optional<TRgbImage> DecodeJpeg(std::string_view Data);
 
 } // namespace quadrell

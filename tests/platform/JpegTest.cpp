@@ -19,6 +19,20 @@ TEST(Jpeg, GrayPicturesLoadWhetherProgressiveOrNot) {
     }
 }
 
+TEST(Jpeg, OnlyTheEndMarkerMayBeCutOff) {
+    samples::TGrayPicture Pattern{16, {}};
+    for (int Pixel = 0; Pixel < 256; ++Pixel)
+        Pattern.Levels.push_back(static_cast<std::uint8_t>(Pixel * Pixel));
+    for (const bool Progressive : {false, true}) {
+        const std::string Whole = samples::EncodeJpeg(Pattern, Progressive);
+        for (std::size_t Cut = 1; Cut <= Whole.size(); ++Cut) {
+            const auto Image = DecodeJpeg(Whole.substr(0, Whole.size() - Cut));
+            ASSERT_EQ(Image.has_value(), Cut <= 2) << Cut << " bytes cut, progressive " << Progressive;
+            EXPECT_TRUE(!Image || Image->Samples == DecodeJpeg(Whole).value().Samples);
+        }
+    }
+}
+
 TEST(Jpeg, DamagedOrOversizedDataGivesNoPictureAndTheProcessLivesOn) {
     const std::string Sound = samples::EncodeJpeg(samples::DrawPhantomSlice());
     EXPECT_FALSE(DecodeJpeg("no picture"));

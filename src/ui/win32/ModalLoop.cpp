@@ -58,10 +58,21 @@ bool IsDroppedDown(const TForm& Form) {
     return Combo && SendMessageW(GetWindowOf(*Combo), CB_GETDROPPEDSTATE, 0, 0);
 }
 
+/// Windows may hide focus rectangles and accelerators until a dialog reports that the keyboard is in use.
+void ShowKeyboardCues(HWND Window, WPARAM Key) {
+    if (Key == VK_MENU)
+        SendMessageW(Window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    else if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN))
+        SendMessageW(Window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
 bool OfferKey(TForm& Form, const MSG& Message) {
     if (Message.message != WM_KEYDOWN && Message.message != WM_SYSKEYDOWN)
         return false;
-    if (GetAncestor(Message.hwnd, GA_ROOT) != GetWindowOf(Form) || (Message.wParam != VK_TAB && IsDroppedDown(Form)))
+    if (GetAncestor(Message.hwnd, GA_ROOT) != GetWindowOf(Form))
+        return false;
+    ShowKeyboardCues(GetWindowOf(Form), Message.wParam);
+    if (Message.wParam != VK_TAB && IsDroppedDown(Form))
         return false;
     return Form.PressKey(static_cast<int>(Message.wParam), GetModifierKeys());
 }

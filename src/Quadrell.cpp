@@ -1,6 +1,7 @@
 // The boundary between the host and the library.
 #include "quadrell/quadrell.h"
 
+#include "Version.h"
 #include "layout/Settings.h"
 #include "layout/StartUp.h"
 #include "layout/UnFileAcc.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr std::string_view Version = "2.0.9.6";
+constexpr std::string_view Version = QUADRELL_VERSION_TEXT;
+static_assert(Version.size() == 7, "hosts give GetVersionNo a buffer of this size");
 
 /// Runs the work of an export: not at all for a null argument, in our own floating-point mode, and with
 /// no error reaching the host. Work that has no result counts as successful when it returns.

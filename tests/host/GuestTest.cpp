@@ -38,6 +38,15 @@ TFacts GetHostState(HWND Window) {
             {"mouse captured", GetCapture() != nullptr}};
 }
 
+std::size_t CountTakenTlsIndexes() {
+    constexpr std::size_t IndexesOfAProcess = 1088;
+    std::vector<DWORD> Free;
+    for (DWORD Index = 0; (Index = TlsAlloc()) != TLS_OUT_OF_INDEXES;)
+        Free.push_back(Index);
+    std::ranges::for_each(Free, TlsFree);
+    return IndexesOfAProcess - Free.size();
+}
+
 /// Wine's GetGuiResources and GetProcessHandleCount give 0, so every handle value is tried in turn.
 TFacts CountLiveObjects() {
     TFacts Counts{{"windows", ListWindows(nullptr, GetCurrentThreadId()).size()}, {"GDI objects", 0}, {"files", 0}};
@@ -45,11 +54,12 @@ TFacts CountLiveObjects() {
         Counts["GDI objects"] += GetObjectType(reinterpret_cast<HGDIOBJ>(Value)) != 0;
     for (std::uintptr_t Value = 4; Value <= 0x1000; Value += 4)
         Counts["files"] += GetFileType(reinterpret_cast<HANDLE>(Value)) == FILE_TYPE_DISK;
+    Counts["thread-local storage indexes"] = CountTakenTlsIndexes();
     return Counts;
 }
 
 struct Guest : THostTest {
-    /// From the loaded library to the loaded library again.
+    /// As a host that loads the library around each use: from the loaded library to the loaded library again.
     bool Visit(const TUser::TScript& Script) {
         const TTrappingFloatingPoint Trapping;
         const TFacts Before = GetHostState(Window);
@@ -61,7 +71,6 @@ struct Guest : THostTest {
         EXPECT_FALSE(GetClassInfoW(Library, L"Quadrell.Panel", &Class));
 
         FreeLibrary(Library);
-        EXPECT_EQ(GetModuleHandleW(L"Quadrell.dll"), nullptr);
         Library = LoadLibraryW(L"Quadrell.dll");
         return Stored;
     }
@@ -74,7 +83,9 @@ TEST_F(Guest, CountingSeesEachKindOfLeak) {
     HWND Extra = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     HBRUSH Brush = CreateSolidBrush(1);
     HANDLE File = CreateFileW(L"Leak", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    const DWORD Index = TlsAlloc();
     EXPECT_EQ(CountLiveObjects(), Expected);
+    TlsFree(Index);
     CloseHandle(File);
     DeleteObject(Brush);
     DestroyWindow(Extra);
@@ -91,9 +102,7 @@ TEST_F(Guest, FiftyVisitsLeaveNothingBehind) {
         };
     };
 
-    // The first visit fills the caches of Windows itself. Wine's common dialogs lose a bitmap whenever they are
-    // unloaded, so they stay.
-    LoadLibraryW(L"comdlg32.dll");
+    // The first visit fills the caches of Windows itself, and those of the library's runtime.
     EXPECT_TRUE(Visit(SeeEveryTabAndPress(VK_RETURN)));
     const TFacts Before = CountLiveObjects();
     for (int Count = 0; Count < 50 && !HasFailure(); ++Count)

@@ -53,6 +53,18 @@ void WriteNewFile(const TPath& Path, std::string_view Bytes) {
     Check<TFileWriteError>(File.Close());
 }
 
+/// Windows replaces no file that is open, and virus scanners and indexers open any file for a moment.
+os::TErrorCode RenameOverPatiently(const TPath& From, const TPath& To) {
+    constexpr std::uint32_t Patience = 1000; // milliseconds
+    constexpr std::uint32_t Step = 50;
+    for (std::uint32_t Waited = 0;; Waited += Step) {
+        const os::TErrorCode Code = os::RenameOver(From, To);
+        if ((Code != os::AccessDenied && Code != os::SharingViolation) || Waited >= Patience)
+            return Code;
+        os::Pause(Step);
+    }
+}
+
 } // namespace
 
 bool FileExists(const TPath& Path) {
@@ -120,7 +132,7 @@ void SaveFile(const TPath& Path, std::string_view Bytes) {
     const TPath Temporary = Path + L"." + std::to_wstring(os::GetProcessNumber()) + L".tmp";
     TScopeExit CleanUp([&] { os::Remove(Temporary); });
     WriteNewFile(Temporary, Bytes);
-    Check<TFileWriteError>(os::RenameOver(Temporary, Path));
+    Check<TFileWriteError>(RenameOverPatiently(Temporary, Path));
     CleanUp.Dismiss();
 }
 

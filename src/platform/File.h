@@ -44,6 +44,7 @@ std::optional<TIniFile> LoadIniFile(const TPath& Path);
 std::optional<TIniFile> LoadIniFileInside(const TPath& Directory, std::wstring_view Name);
 
 /// Replaces the file whole, or throws TFileWriteError and leaves it as it was.
+/// Waits about a second for another program that has the file open.
 void SaveFile(const TPath& Path, std::string_view Bytes);
 
 } // namespace quadrell

@@ -15,6 +15,7 @@ using TErrorCode = std::int32_t;
 constexpr TErrorCode Success = 0;
 constexpr TErrorCode FileNotFound = 2;
 constexpr TErrorCode AccessDenied = 5;
+constexpr TErrorCode SharingViolation = 32;
 constexpr TErrorCode EndOfFile = 38;
 constexpr TErrorCode DiskFull = 112;
 constexpr TErrorCode FileTooLarge = 223;
@@ -34,6 +35,7 @@ TErrorCode RenameOver(const TPath& From, const TPath& To);
 void Remove(const TPath& Path);
 TPath GetWorkingDirectory();
 std::uint32_t GetProcessNumber();
+void Pause(std::uint32_t Milliseconds);
 
 class TFile {
 public:

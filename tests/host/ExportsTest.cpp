@@ -22,6 +22,19 @@ TEST_F(Exports, StartsWithANoticeAndSwitchesTheFormat) {
     EXPECT_EQ(+Rec.Overlay.WlPosTable[0].Y, 120);
 }
 
+TEST_F(Exports, VersionResourceAgreesWithGetVersionNo) {
+    std::string Version(7, '\0');
+    Get<TGetVersionNo>("GetVersionNo")(Version.data());
+
+    std::vector<char> Resource(GetFileVersionInfoSizeW(L"Quadrell.dll", nullptr));
+    ASSERT_TRUE(GetFileVersionInfoW(L"Quadrell.dll", 0, Resource.size(), Resource.data()));
+    VS_FIXEDFILEINFO* Info = nullptr;
+    UINT Size = 0;
+    ASSERT_TRUE(VerQueryValueW(Resource.data(), L"\\", reinterpret_cast<void**>(&Info), &Size));
+    const auto Spell = [](DWORD Pair) { return std::to_string(HIWORD(Pair)) + "." + std::to_string(LOWORD(Pair)); };
+    EXPECT_EQ(Spell(Info->dwFileVersionMS) + "." + Spell(Info->dwFileVersionLS), Version);
+}
+
 TEST_F(Exports, TakesCodePage932PathsAndNullPointers) {
     EXPECT_TRUE(Get<TMakeDetailIdDefault>("MakeDetailIdDefault")(Sjis(L"表\\FrIdDefault.ini").c_str()));
     EXPECT_TRUE(Get<TMakeUsesIniFile>("MakeUsesIniFile")(Sjis(L"表\\Uses.ini").c_str()));
@@ -29,6 +42,22 @@ TEST_F(Exports, TakesCodePage932PathsAndNullPointers) {
     EXPECT_FALSE(Get<TMakeUsesIniFile>("MakeUsesIniFile")(nullptr));
     EXPECT_FALSE(Get<TGetCurrentOrder>("GetCurrentOrder")(nullptr, 512, 12, 6));
     EXPECT_FALSE(Get<TSetFrameLayout>("SetFrameLayout")(nullptr, 512, 12, 6));
+}
+
+TEST_F(Exports, WriteWaitsForAReaderThatHoldsTheFileForAMoment) {
+    for (const DWORD Sharing : {FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0}) {
+        PutFile(DefaultPath, "old");
+        HANDLE Held = CreateFileW(DefaultPath.c_str(), GENERIC_READ, Sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+        std::thread Reader([Held] {
+            Sleep(150);
+            CloseHandle(Held);
+        });
+        EXPECT_TRUE(Get<TMakeDetailIdDefault>("MakeDetailIdDefault")(Sjis(DefaultPath).c_str()));
+        Reader.join();
+        EXPECT_THAT(ListFileNames(), testing::ElementsAre("FrIdDefault.ini"));
+        EXPECT_THAT(GetFile(DefaultPath), testing::StartsWith("[UserInformation]"));
+    }
 }
 
 TEST_F(Exports, LockedFilesFailAndStayAsTheyWere) {

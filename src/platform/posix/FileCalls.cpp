@@ -87,6 +87,10 @@ std::uint32_t GetProcessNumber() {
     return getpid();
 }
 
+void Pause(std::uint32_t Milliseconds) {
+    usleep(Milliseconds * 1000);
+}
+
 TErrorCode TFile::OpenForReading(const TPath& Path) {
     Handle = open(ToNative(Path).c_str(), O_RDONLY | O_CLOEXEC);
     // Unlike Windows, POSIX opens a directory and fails only when it is read.

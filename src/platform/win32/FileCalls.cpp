@@ -74,6 +74,10 @@ std::uint32_t GetProcessNumber() {
     return GetCurrentProcessId();
 }
 
+void Pause(std::uint32_t Milliseconds) {
+    Sleep(Milliseconds);
+}
+
 TErrorCode TFile::OpenForReading(const TPath& Path) {
     return Open(Path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, Handle);
 }

@@ -7,7 +7,9 @@ namespace {
 
 /// Removes the first line from Text, whichever way it ends.
 std::string_view TakeLine(std::string_view& Text) {
-    const auto* End = std::ranges::find_if(Text, [](char Char) { return Char == '\r' || Char == '\n'; });
+    // Every byte of a file passes here, so the common case takes one comparison, in the find_if that is unrolled.
+    const auto IsLineEnd = [](unsigned char Byte) { return Byte <= '\r' && (Byte == '\r' || Byte == '\n'); };
+    const auto* End = std::find_if(Text.begin(), Text.end(), IsLineEnd);
     const std::string_view Line(Text.data(), End - Text.begin());
     Text.remove_prefix(std::min(Line.size() + 1, Text.size()));
     return Line;
